@@ -1,4 +1,4 @@
-.PHONY: run test test-sanitize lint
+.PHONY: run test test-sanitize test-windows lint
 .NOTPARALLEL:
 MAKEFLAGS += --no-print-directory
 
@@ -17,6 +17,11 @@ test-sanitize:
 	cmake --preset sanitize
 	cmake --build build/sanitize
 	ctest --preset sanitize
+
+test-windows:
+	cmake --preset windows-x86
+	cmake --build build/windows-x86
+	tests/wine.sh build/windows-x86/wine ctest --preset windows-x86
 
 lint:
 	clang-format --dry-run --Werror src/*.cpp platform/*.h platform/*.cpp tests/*.cpp
