@@ -54,6 +54,8 @@ detached "$server" -p
 detached "$wine" wineboot
 
 # Without -R, which bounds the guest's address space, a launch is far slower.
-LAUNCHER="env WINELOADERNOEXEC=1 qemu-i386 -R 0x82000000 -L ${root@Q} \
+# Wine sends SIGQUIT to the other threads of a process that is ending; under QEMU
+# its handler can crash before the exit status is set, so that signal is blocked.
+LAUNCHER="env --block-signal=QUIT WINELOADERNOEXEC=1 qemu-i386 -R 0x82000000 -L ${root@Q} \
   -E LD_LIBRARY_PATH=${root@Q}/lib/i386-linux-gnu:${root@Q}/usr/lib/i386-linux-gnu \
   ${root@Q}/usr/lib/wine/wine" "$@"
