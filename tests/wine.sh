@@ -21,6 +21,7 @@ folder=$(realpath -m "$1")
 shift
 root=$folder/root
 export WINEPREFIX=$folder/prefix WINEDEBUG=-all
+export WINEDLLOVERRIDES=winemenubuilder.exe=d # it would write to the home folder
 
 # Wine's services outlive these calls, and must not hold the caller's streams.
 detached() {
